@@ -1,12 +1,14 @@
 """A secret goes through every hand that the program has, and is then looked for everywhere
 but where it belongs."""
 
+import contextlib
 import pathlib
 
 from desktop import ROOM, keys, main, wait_until
 from hot_keys import OLDER
 from keyboard import SUPER, Keyboard
 from reader import ReaderTest, tree
+from Xlib.error import XError
 
 TOKEN = "ghp_9rT3vXk2LmQ8sWbY5nZc7PdF1aHj4GuE6oKi"
 CARD = "4539 1488 0343 6467"
@@ -31,10 +33,10 @@ class SecretsTest(ReaderTest):
 
     def use_everything(self):
         self.show_panel()
-        for _ in range(2):  # a row and its preview
+        for masked in ("45••••••••••••", "gh••••••••••••"):  # a row and its preview
             keys("Down")
-            wait_until(lambda: [told for told in tree() if "selected" in told], "a row is chosen")
-            self.wait_for("heading")
+            self.wait_for_selection(masked)
+            self.wait_until_said("Copiado")
         keys("Menu")
         self.wait_for("menu item", "Copiar")
         keys("Escape")
@@ -52,12 +54,14 @@ class SecretsTest(ReaderTest):
 
     def expect_titles_without_traces(self):
         for window in self.windows(self.screen.root):
-            self.assertEqual(traces_in(self.screen.title(window)), [], "the title of a window")
+            with contextlib.suppress(XError):  # gone between the list and the question
+                self.assertEqual(traces_in(self.screen.title(window)), [], "the title of a window")
 
     def windows(self, parent):
-        for window in parent.query_tree().children:
-            yield window
-            yield from self.windows(window)
+        with contextlib.suppress(XError):
+            for window in parent.query_tree().children:
+                yield window
+                yield from self.windows(window)
 
     def files_with_traces(self):
         return [
